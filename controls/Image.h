@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controls/ScaledPicture.h"
+#include "controls/Twips.h"
+
+#include <QWidget>
+
+/// Stretches a picture over its whole size.
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    Image(QWidget* parent, const QString& name, const TwipRect& place = {}, const QPixmap& initial = {});
+
+    const QPixmap& Picture() const { return picture.Original(); }
+    void SetPicture(const QPixmap& replacement);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ScaledPicture picture{ScaledPicture::Fit::Stretch};
+};
+
+/// An image that can be clicked. Where the rectangles of several overlap, the click goes to the one whose
+/// figure is seen under the pointer, not to the one whose transparent corner lies on top.
+class Figure : public Image {
+    Q_OBJECT
+
+public:
+    using Image::Image;
+
+signals:
+    void Clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool IsDrawnAt(QPoint pointInParent) const;
+};

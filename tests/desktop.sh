@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Plays the real program, by pointer and keys, under a window manager on a display of its own.
+# Usage: desktop.sh PATH/TO/corvane
+set -euo pipefail
+
+corvane=$(realpath "$1")
+project=$(realpath "$(dirname "$0")/..")
+scratch=$(mktemp -d)
+title="Corvane by Ostrane"
+
+clean_up() {
+    local started
+    mapfile -t started < <(jobs -p)
+    kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'echo "Failed in line $LINENO" >&2' ERR
+
+# await COMMAND...: tries it until it succeeds.
+await() {
+    local deadline=$((SECONDS + 30))
+    until "$@" >/dev/null 2>&1; do
+        if ((SECONDS > deadline)); then
+            echo "Gave up waiting, in line ${BASH_LINENO[-2]}, for: $*" >&2
+            echo "The active window is \"$(xdotool getactivewindow getwindowname)\"." >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+has_ended() { ! kill -0 "$game"; }
+is_gone() { ! xdotool search --onlyvisible --name "^$1\$"; }
+measure() { xwininfo -id "$(xdotool getactivewindow)" | sed -n "s/^ *$1: *//p"; }
+
+has_outer_size() {
+    local left right top bottom
+    IFS=', ' read -r left right top bottom < <(xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | cut -d= -f2)
+    [[ $(($(measure Width) + left + right))x$(($(measure Height) + top + bottom)) == "$1" ]]
+}
+
+# click X Y: a point of the active window.
+click() {
+    xdotool mousemove $(($(measure 'Absolute upper-left X') + $1)) $(($(measure 'Absolute upper-left Y') + $2)) click 1
+}
+click_first_answer() { click 250 303; }
+
+# press KEY... TITLE: the keys lead to the window of that title.
+press() {
+    xdotool key "${@:1:$#-1}"
+    await is_active "${!#}"
+}
+
+start() {
+    "$corvane" &
+    game=$!
+    await is_active "$title"
+    await has_outer_size 1366x768
+}
+
+expect_clean_end() {
+    await has_ended
+    wait "$game"
+}
+
+# Five right answers, and the name prompt.
+play_to_a_record() {
+    click 100 45
+    for _ in 1 2 3 4 5; do click_first_answer; done
+    await is_active "High Score"
+    xdotool type "$1"
+    press Return "$title Scores--Tavik.scr"
+    await grep -qx "$1"$'\r' Tavik.scr
+    press Return "$title"
+}
+
+cd "$scratch"
+cp "$project/data/Tavik.hlp" .
+printf 'Is this the answer?\r\nYes\r\n\r\n\r\n\r\n' >Tavik.qtn
+printf 'Has this a right answer?\r\n\r\nNo\r\n' >Hopeless.qtn
+
+unset WAYLAND_DISPLAY "${!QT_@}"
+export HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
+# The desktop's libraries leak a little of their own; the other tests watch ours.
+export ASAN_OPTIONS=detect_leaks=0
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+await test -s display
+DISPLAY=:$(<display)
+export DISPLAY
+openbox --sm-disable --startup "touch managed" >/dev/null 2>&1 &
+await test -e managed
+
+echo "First run: choose five soldiers, save that, and set a record."
+start
+press alt+o Return "$title--Options"
+click 240 64
+click 250 168
+await is_active "$title"
+press alt+o Down Return "Corvane--Initialization File Defaults"
+press alt+s "MsgBox Demonstration"
+press alt+y "$title"
+await grep -q "^Dooroption: 5" Tavik.ini
+grep -q "^Gamewidth: $((1366 * 15))" Tavik.ini
+play_to_a_record Ann
+press alt+h h "Corvane Help"
+press alt+F4 "$title"
+click 1335 43 # Exit
+expect_clean_end
+
+echo "Second run: the record is still there beside a new one."
+sed -i 's/^Gamewidth.*/Gamewidth: 13500\r/; s/^Gameheight.*/Gameheight: 9750\r/' Tavik.ini
+start
+press alt+s "$title--Tavik.scr"
+press Return "$title"
+play_to_a_record Ben
+grep -qx $'Ann\r' Tavik.scr
+
+echo "Another quiz is picked and played."
+press alt+f q "$title--Load New Questions"
+press Down Return "$title"
+xdotool key alt+b
+click_first_answer # its one answer is on either of the first two buttons
+click 250 335
+await is_active "WRONG!  The correct answer is:"
+press Return "$title"
+
+echo "The window returns to its saved outer size."
+xdotool mousemove 683 8 click --repeat 2 --delay 30 1
+await has_outer_size 900x650
+
+echo "The program outlives its main window, but not its last visible one."
+main=$(xdotool getactivewindow)
+press alt+o Down Return "Corvane--Initialization File Defaults" # loads the Options dialog, hidden
+press alt+c "$title"
+press alt+h a "About $title"
+xdotool windowactivate "$main"
+await is_active "$title"
+xdotool key alt+F4
+await is_gone "$title"
+await is_active "About $title"
+xdotool key Escape
+expect_clean_end
