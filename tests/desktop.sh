@@ -5,31 +5,9 @@ set -euo pipefail
 
 corvane=$(realpath "$1")
 project=$(realpath "$(dirname "$0")/..")
-scratch=$(mktemp -d)
 title="Corvane by Ostrane"
-
-clean_up() {
-    local started
-    mapfile -t started < <(jobs -p)
-    kill "${started[@]}" 2>/dev/null || true
-    wait
-    rm -rf "$scratch"
-}
-trap clean_up EXIT
+source "$project/tools/display.sh"
 trap 'echo "Failed in line $LINENO" >&2' ERR
-
-# await COMMAND...: tries it until it succeeds.
-await() {
-    local deadline=$((SECONDS + 30))
-    until "$@" >/dev/null 2>&1; do
-        if ((SECONDS > deadline)); then
-            echo "Gave up waiting, in line ${BASH_LINENO[-2]}, for: $*" >&2
-            echo "The active window is \"$(xdotool getactivewindow getwindowname)\"." >&2
-            exit 1
-        fi
-        sleep 0.05
-    done
-}
 
 is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
 has_ended() { ! kill -0 "$game"; }
@@ -77,21 +55,13 @@ play_to_a_record() {
     press Return "$title"
 }
 
-cd "$scratch"
+enter_private_desktop 1366x768
 cp "$project/data/Tavik.hlp" .
 printf 'Is this the answer?\r\nYes\r\n\r\n\r\n\r\n' >Tavik.qtn
 printf 'Has this a right answer?\r\n\r\nNo\r\n' >Hopeless.qtn
 
-unset WAYLAND_DISPLAY "${!QT_@}"
-export HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
-# The desktop's libraries leak a little of their own; the other tests watch ours.
+# The desktop's libraries leak a little of their own; the other tests watch for our leaks.
 export ASAN_OPTIONS=detect_leaks=0
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-await test -s display
-DISPLAY=:$(<display)
-export DISPLAY
-openbox --sm-disable --startup "touch managed" >/dev/null 2>&1 &
-await test -e managed
 
 echo "First run: choose five soldiers, save that, and set a record."
 start
