@@ -18,8 +18,16 @@ void Image::SetPicture(const QPixmap& replacement)
     update();
 }
 
+void Image::SetPictureWhenReady(std::future<QImage> unpacking)
+{
+    coming = std::move(unpacking);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
+    if (coming.valid())
+        picture.Set(QPixmap::fromImage(coming.get()));
     QPainter(this).drawPixmap(0, 0, picture.ScaledTo(*this));
 }
 

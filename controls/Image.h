@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <future>
+
 /// Stretches a picture over its whole size.
 class Image : public QWidget {
     Q_OBJECT
@@ -15,11 +17,15 @@ public:
     const QPixmap& Picture() const { return picture.Original(); }
     void SetPicture(const QPixmap& replacement);
 
+    /// For an opaque picture that is still being unpacked. The first paint waits for it.
+    void SetPictureWhenReady(std::future<QImage> unpacking);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ScaledPicture picture{ScaledPicture::Fit::Stretch};
+    std::future<QImage> coming;
 };
 
 /// An image that can be clicked. Where the rectangles of several overlap, the click goes to the one whose

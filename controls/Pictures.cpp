@@ -30,11 +30,23 @@ const char* FileName(Picture picture)
     Q_UNREACHABLE();
 }
 
+QString ResourcePath(Picture picture)
+{
+    return QString(":/assets/%1.png").arg(FileName(picture));
+}
+
 } // namespace
 
 QPixmap BuiltIn(Picture picture)
 {
-    return QPixmap(QString(":/assets/%1.png").arg(FileName(picture)), "PNG");
+    return QPixmap(ResourcePath(picture), "PNG");
+}
+
+std::future<QImage> UnpackInBackground(Picture picture)
+{
+    return std::async(std::launch::async, [picture] {
+        return QImage(ResourcePath(picture), "PNG").convertToFormat(QImage::Format_RGB32);
+    });
 }
 
 QPixmap LoadPicture(const QString& path)

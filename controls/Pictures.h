@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include <future>
+
 enum class Picture {
     Map,
     Stone,
@@ -15,6 +17,9 @@ enum class Picture {
 };
 
 QPixmap BuiltIn(Picture picture);
+
+/// Starts to unpack a large opaque picture, and returns at once.
+std::future<QImage> UnpackInBackground(Picture picture);
 
 /// A null picture when the file is missing or holds none.
 QPixmap LoadPicture(const QString& path);

@@ -26,7 +26,9 @@ QFont LargeFont()
 void Form1::BuildMap()
 {
     FillBackground(*client, Cyan);
-    imgBackGround = new Image(client, "imgBackGround", LayoutTable::imgBackGround, BuiltIn(Picture::Map));
+    imgBackGround = new Image(client, "imgBackGround", LayoutTable::imgBackGround);
+    // Unpacking the map takes as long as all the rest of start-up, so the two go side by side.
+    imgBackGround->SetPictureWhenReady(UnpackInBackground(Picture::Map));
 
     for (int i = 0; i < CountryCount; ++i) {
         Europe[i] = new Figure(client, IndexedName("Europe", i), LayoutTable::Europe[i]);
