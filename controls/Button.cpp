@@ -27,7 +27,7 @@ void Button::SetLiteralCaption(const QString& caption)
 
 FittedText Button::Fitted() const
 {
-    return FitText(text(), font(), rect().adjusted(4, 1, -4, -1), Qt::AlignCenter | Qt::TextShowMnemonic);
+    return FitText(text(), font(), rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextShowMnemonic);
 }
 
 void Button::paintEvent(QPaintEvent*)

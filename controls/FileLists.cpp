@@ -72,6 +72,8 @@ DriveList::DriveList(QWidget* parent, const ControlDesign& design) : QComboBox(p
 {
     SetUp(*this, design);
 
+    FixColours(*view()); // the list that drops down is a window of its own
+
     QStringList drives = {QDir::rootPath()};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (IsDrive(volume.rootPath(), volume.fileSystemType()) && QFileInfo(volume.rootPath()).isDir())

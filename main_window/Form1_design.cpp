@@ -69,6 +69,7 @@ void Form1::BuildTopBar()
 
     lblMessage = new Label(Frame1, {"lblMessage", "Select the best answer.", {240, 240, 3000, 285}},
                            LargeFont(), Centred);
+    lblMessage->setContentsMargins(0, 0, 14, 0); // or its full stop would peep out beside btnBegin
 
     const std::pair<ControlDesign, Label**> labels[] = {
         {{"Label1", "Time  Left:", {3225, 90, 1140, 225}}, nullptr},

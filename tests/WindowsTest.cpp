@@ -184,6 +184,11 @@ TEST_F(Windows, ADarkThemeChangesNothing)
         for (const QString& name : smallWindows + QStringList{"Form1"})
             pictures << Window(name)->grab().toImage();
         pictures << Find("mnuFiles").grab().toImage();
+        auto& drives = Find<DriveList>("Form5/Drive1");
+        drives.addItem("/second");
+        drives.showPopup();
+        pictures << drives.view()->window()->grab().toImage();
+        drives.hidePopup();
         boxes.onNext = [&](QDialog& box) { pictures << box.grab().toImage(); };
         AnswerWrong();
         return pictures;
