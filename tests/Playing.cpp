@@ -38,6 +38,11 @@ void Playing::Start(const QByteArray& settings)
     window.reset();
     state = {};
     window = std::make_unique<Form1>(state, clock, random, boxes);
+    // Only Tick() may tick, however slowly a test runs.
+    QTimer& timer = Find<QTimer>("Timer1");
+    EXPECT_EQ(timer.interval(), 1000);
+    timer.setInterval(std::chrono::hours(24));
+
     window->showMaximized();
     QCoreApplication::processEvents();
 }

@@ -167,6 +167,7 @@ TEST_F(RoughUse, RandomActionsKeepTheGameConsistent)
                 Qt::QueuedConnection);
         DoAnything();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(); // whatever the second action has left waiting in its turn
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         if (!window->isVisible())
