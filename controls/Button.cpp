@@ -1,5 +1,6 @@
 #include "controls/Button.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -28,6 +29,13 @@ void Button::SetLiteralCaption(const QString& caption)
 FittedText Button::Fitted() const
 {
     return FitText(text(), font(), rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextShowMnemonic);
+}
+
+void Button::hideEvent(QHideEvent* event)
+{
+    // Left to Qt the focus would stay here, out of sight, or pass to a neighbour such as Exit.
+    if (!event->spontaneous())
+        clearFocus();
 }
 
 void Button::paintEvent(QPaintEvent*)

@@ -26,6 +26,7 @@ public:
     FittedText Fitted() const;
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     virtual void PaintCaption(QPainter& painter) const;
 

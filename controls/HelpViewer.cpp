@@ -30,8 +30,12 @@ HelpViewer::HelpViewer()
     page->document()->setDocumentMargin(16);
     page->setOpenLinks(false);
     connect(page, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        if (link.adjusted(QUrl::RemoveFragment).isEmpty())
-            page->scrollToAnchor(link.fragment());
+        if (!link.adjusted(QUrl::RemoveFragment).isEmpty())
+            return;
+        page->scrollToAnchor(link.fragment());
+        // Tab is to go on from here, not from the link that was followed.
+        const int margin = qRound(page->document()->documentMargin());
+        page->setTextCursor(page->cursorForPosition({margin, margin}));
     });
 }
 

@@ -65,6 +65,10 @@ void Form1::DisplayQuestion()
 
 void Form1::btnAnswer_Click(int Index)
 {
+    // A button that was held down while its question went away can still be let go.
+    if (Frame2->isHidden())
+        return;
+
     if (state.FreshQuestion) {
         ++state.TurnsTaken;
         PickSoldierCountry();

@@ -52,6 +52,8 @@ protected:
         const int roll = Below(100);
         if (roll < 45)
             PlayWell();
+        else if (roll < 50)
+            QTest::keyClick(window->windowHandle(), Below(2) ? Qt::Key_Tab : Qt::Key_Return);
         else if (roll < 60)
             ClickAny<Button>(&Find("Frame2"));
         else if (roll < 67)
