@@ -33,9 +33,12 @@ HelpViewer::HelpViewer()
         if (!link.adjusted(QUrl::RemoveFragment).isEmpty())
             return;
         page->scrollToAnchor(link.fragment());
-        // Tab is to go on from here, not from the link that was followed.
-        const int margin = qRound(page->document()->documentMargin());
-        page->setTextCursor(page->cursorForPosition({margin, margin}));
+        // Tab goes on from the selection, so that moves here too: to the line break just out of sight.
+        QTextCursor here = page->cursorForPosition({0, page->fontMetrics().height()});
+        here.movePosition(QTextCursor::StartOfBlock);
+        here.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        page->setTextCursor(here);
+        page->scrollToAnchor(link.fragment());
     });
 }
 
