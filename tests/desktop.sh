@@ -24,7 +24,6 @@ has_outer_size() {
 click() {
     xdotool mousemove $(($(measure 'Absolute upper-left X') + $1)) $(($(measure 'Absolute upper-left Y') + $2)) click 1
 }
-click_first_answer() { click 250 303; }
 
 # press KEY... TITLE: the keys lead to the window of that title.
 press() {
@@ -46,8 +45,8 @@ expect_clean_end() {
 
 # Five right answers, and the name prompt.
 play_to_a_record() {
-    click 100 45
-    for _ in 1 2 3 4 5; do click_first_answer; done
+    click 100 45 # Begin
+    for _ in 1 2 3 4 5; do click 250 303; done # the first answer
     await is_active "High Score"
     xdotool type "$1"
     press Return "$title Scores--Tavik.scr"
@@ -66,8 +65,8 @@ export ASAN_OPTIONS=detect_leaks=0
 echo "First run: choose five soldiers, save that, and set a record."
 start
 press alt+o Return "$title--Options"
-click 240 64
-click 250 168
+click 240 64 # 5 Soldiers
+click 250 168 # OK
 await is_active "$title"
 press alt+o Down Return "Corvane--Initialization File Defaults"
 press alt+s "MsgBox Demonstration"
@@ -91,10 +90,8 @@ grep -qx $'Ann\r' Tavik.scr
 echo "Another quiz is picked and played."
 press alt+f q "$title--Load New Questions"
 press Down Return "$title"
-xdotool key alt+b
-click_first_answer # its one answer is on either of the first two buttons
-click 250 335
-await is_active "WRONG!  The correct answer is:"
+click 100 45 # Begin
+press Tab Return "WRONG!  The correct answer is:"
 press Return "$title"
 
 echo "The window returns to its saved outer size."

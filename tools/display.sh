@@ -22,6 +22,8 @@ enter_private_desktop() {
 
     unset WAYLAND_DISPLAY "${!QT_@}"
     export XDG_CONFIG_HOME=$scratch XDG_CACHE_HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
+    # With no bus named, Qt would launch one: a stray process, and a fork that can hang under the sanitizers.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>/dev/null &
     await test -s display
     DISPLAY=:$(<display)
