@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+
 /// A transparent label that shows its text literally and fits it into its place.
 class Label : public QLabel {
     Q_OBJECT

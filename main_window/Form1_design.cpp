@@ -5,7 +5,6 @@
 namespace {
 
 constexpr QColor Cyan(0, 255, 255);
-constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 
 constexpr char Mission[] =
     "You are a Red Cross volunteer. Your mission is to help Canadian soldiers get home safely to "

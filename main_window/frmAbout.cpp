@@ -30,7 +30,7 @@ void AddLine(QWidget* window, int index, const TwipRect& place, const QColor& co
 } // namespace
 
 frmAbout::frmAbout(const GameState& state, const QPixmap& quizPicture, const QRect& screenArea)
-    : Form({"frmAbout", {5880, 3735}, QColor(224, 224, 224), Picture::SoldierA})
+    : Form({"frmAbout", {5880, 3735}, FaceGrey, Picture::SoldierA})
 {
     // A tool window stays out of the task bar. It must still keep the program alive, like any other.
     setWindowFlags((windowFlags() | Qt::Tool) & ~Qt::WindowMinimizeButtonHint);
@@ -42,14 +42,13 @@ frmAbout::frmAbout(const GameState& state, const QPixmap& quizPicture, const QRe
     for (const auto& [index, left, top] : Soldiers)
         new Image(this, IndexedName("Image2", index), {left, top, 675, 660}, BuiltIn(Picture::SoldierA));
 
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     new Label(this, {"lblVersion", "Version " CORVANE_VERSION, {480, 1350, 4485, 300}},
-              GameFont(9.75, QFont::Bold), centred);
+              GameFont(9.75, QFont::Bold), Centred);
     const QString description =
         "Answer multiple-choice questions about Remembrance Day and Canada's war history.  "
         "Each correct answer allows a soldier to return safely to Canada.";
     auto* lblDescription =
-        new Label(this, {"lblDescription", description, {480, 1920, 4485, 690}}, GameFont(9), centred);
+        new Label(this, {"lblDescription", description, {480, 1920, 4485, 690}}, GameFont(9), Centred);
     SetColour(*lblDescription, QPalette::WindowText, QColor(0, 64, 0));
 
     AddLine(this, 0, {120, 2640, 5669 - 120, 30}, Qt::white);

@@ -58,7 +58,7 @@ void Form4::SelectSettingsInForce()
 Frame* Form4::AddGroup(const ControlDesign& frame, const ControlDesign& heading)
 {
     auto* group = new Frame(this, frame);
-    new Label(group, heading, GameFont(), Qt::AlignHCenter | Qt::AlignTop);
+    new Label(group, heading, GameFont(), Centred);
     return group;
 }
 
