@@ -56,11 +56,13 @@ public:
     ~FormSlot() { delete form.data(); }
     Q_DISABLE_COPY_MOVE(FormSlot)
 
+    bool IsLoaded() const { return form && !form->IsUnloaded(); }
+
     /// The window, made from these arguments if it is not loaded. Loading does not show it.
     template <class... Arguments>
     F& Load(Arguments&&... arguments)
     {
-        if (!form || form->IsUnloaded())
+        if (!IsLoaded())
             form = new F(std::forward<Arguments>(arguments)...);
         return *form;
     }

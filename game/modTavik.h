@@ -2,7 +2,7 @@
 
 #include "game/Countries.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,14 @@ enum Level : std::int16_t {
 
 /// The answers to one question, in slots 1 to 4. An empty text leaves its button out.
 using AnswerList = std::array<QString, AnswersPerQuestion + 1>;
+
+/// A score file and the table that it held at some moment.
+struct ScoreFileSeen {
+    QString name;
+    QStringList lines;
+
+    bool operator==(const ScoreFileSeen&) const = default;
+};
 
 /// Everything that the program knows. There is one, and the windows share it by reference.
 /// A field whose comment begins with "1" is a flag and holds 0 or 1.
@@ -81,5 +89,5 @@ struct GameState {
     // The high-score table is slots 0 to 14, best first.
     std::array<QString, HighScoreEntries + 1> HighScoreNames;
     std::array<std::int16_t, HighScoreEntries + 1> HighScoreValues{};
-    QString HighScoreSource; // the file that the table was last read from or written to
+    ScoreFileSeen HighScoreSource; // the file that the table was last read from or written to
 };

@@ -74,7 +74,7 @@ private:
     void OfferScore();
     void LoadHighScores();
     void RecordHighScore();
-    void SaveHighScores();
+    void SaveHighScores(const QString& name, std::int16_t score);
 
     // Form1_turns.cpp: questions and turns
     void NextQuestion();
@@ -95,6 +95,7 @@ private:
     void SetOptionButtons();
     Form4& OptionsDialog();
     Form6& ScoresWindow();
+    void RefreshScoresWindow();
 
     GameState& state;
     const Clock& clock;

@@ -110,27 +110,28 @@ void Form1::LoadHighScores()
 void Form1::RecordHighScore()
 {
     FollowScoreFile(state);
+    RefreshScoresWindow();
     if (!IsHighScore(state))
         return;
 
-    const int slot = InsertHighScore(state);
+    const std::int16_t score = ScoreToEnter(state);
     state.Score = 0;
     state.TimeBonus = 0;
 
     // The second blank before the number is the place of its sign.
     const QString prompt =
-        QString::asprintf("Your score of % d adds your name to the high score list\rEnter your name:",
-                          state.HighScoreValues[slot]);
-    state.HighScoreNames[slot] = boxes.Ask(this, prompt, "High Score");
+        QString::asprintf("Your score of % d adds your name to the high score list\rEnter your name:", score);
+    const QString name = boxes.Ask(this, prompt, "High Score");
     state.CheckHighScore = 0;
 
-    SaveHighScores();
+    // The record enters the table only now: another copy of the game may have saved under the prompt.
+    SaveHighScores(name, score);
     ScoresWindow().ShowNewRecord();
 }
 
-void Form1::SaveHighScores()
+void Form1::SaveHighScores(const QString& name, std::int16_t score)
 {
-    const WriteResult result = WriteHighScores(state);
+    const WriteResult result = WriteRecord(state, name, score);
     if (!result.written) {
         const QString prompt =
             "The high scores could not be saved in " + state.ScoreFile + ":\r" + result.reason;

@@ -10,6 +10,7 @@ void Form1::mnuQuiz_Click()
     Frame2->hide();
 
     Form5& window = chooser.Load(state, imgQuiz->Picture(), frameGeometry());
+    connect(&window, &Form5::QuizPicked, this, &Form1::RefreshScoresWindow, Qt::UniqueConnection);
     window.SetCaption(state.ProgramTitle + "--Load New Questions");
     window.ListFiles();
     window.Show();
@@ -76,4 +77,10 @@ Form4& Form1::OptionsDialog()
 Form6& Form1::ScoresWindow()
 {
     return scoresWindow.Load(state, imgQuiz->Picture(), frameGeometry());
+}
+
+void Form1::RefreshScoresWindow()
+{
+    if (scoresWindow.IsLoaded())
+        ScoresWindow().Refresh();
 }

@@ -57,6 +57,7 @@ void Form5::File1_Click()
         state.QuizFile = JoinPath(File1->Path(), File1->FileName());
         Label1->setText("quiz: " + state.QuizFile);
         state.ScoreFile = ScoreFileFor(File1->FileName());
+        emit QuizPicked();
     }
     state.ReloadQuestions = 1;
 }

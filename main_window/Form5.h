@@ -15,12 +15,15 @@ public:
     /// Lists the files of the open folder afresh.
     void ListFiles();
 
+signals:
+    void QuizPicked();
+
 private:
     void Form_Load(const QPixmap& quizPicture);
     void Drive1_Change();
     void Dir1_Change();
     void File1_Click();
-    void File1_DblClick();
+    void File1_DblClick(); // or Enter
     void Command1_Click(); // OK
 
     GameState& state;

@@ -91,9 +91,22 @@ WriteResult WriteLines(const QString& path, const QStringList& lines)
     for (const QString& line : lines)
         bytes += OneLine(line).toUtf8() + "\r\n";
 
-    // Unbuffered, because commit() overlooks a write that fails only when the buffer is flushed.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    // Unbuffered, because commit() overlooks a write that fails only when the buffer is flushed.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit())
+        return {true, {}};
+    return {false, file.errorString()};
+}
+
+WriteResult KeepBackup(const QString& path)
+{
+    QString backup;
+    for (int number = 1; backup.isEmpty() || QFileInfo::exists(backup); ++number)
+        backup = path + u'.' + QString::number(number) + ".bak";
+
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) ? file.copy(backup) : file.rename(backup))
         return {true, {}};
     return {false, file.errorString()};
 }

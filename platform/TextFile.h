@@ -35,8 +35,13 @@ struct [[nodiscard]] WriteResult {
     QString reason; // why not, in the system's words
 };
 
-/// Replaces a file with these lines, in UTF-8 with CR LF. After a failure the old content is whole.
+/// Replaces a file with these lines, in UTF-8 with CR LF. After a failure the old content is whole,
+/// except in a read-only folder, where a writable file can only be written in place.
 WriteResult WriteLines(const QString& path, const QStringList& lines);
+
+/// Keeps a plain file unchanged under the first free name of "path.1.bak", "path.2.bak" and so on. One that
+/// cannot be read cannot be copied either, and is moved there.
+WriteResult KeepBackup(const QString& path);
 
 /// The text with each line break turned into a blank.
 QString OneLine(QString text);

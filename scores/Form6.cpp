@@ -1,7 +1,7 @@
 #include "scores/Form6.h"
 
 #include "controls/Button.h"
-#include "platform/TextFile.h"
+#include "scores/HighScoreTable.h"
 
 Form6::Form6(const GameState& gameState, const QPixmap& quizPicture, const QRect& mainWindow)
     : Form({"Form6", {6795, 4305}, QColor(0, 255, 0), Picture::SoldierB}), state(gameState)
@@ -27,23 +27,19 @@ Form6::Form6(const GameState& gameState, const QPixmap& quizPicture, const QRect
     Form_Load(quizPicture);
 }
 
-void Form6::ShowTable()
+void Form6::Refresh()
 {
-    SetCaption(state.ProgramTitle + "--" + state.ScoreFile);
-    Show();
-}
-
-void Form6::ShowNewRecord()
-{
-    SetCaption(state.ProgramTitle + " Scores--" + state.ScoreFile);
-    FillRows();
-    Show();
+    SetCaption(state.ProgramTitle + captionJoint + state.ScoreFile);
+    const HighScoreTable table = TableInForce(state);
+    for (int row = 0; row < HighScoreEntries; ++row) {
+        lblHighScores[row]->setText(OneLine(table.names[row]));
+        lblScores[row]->setNum(table.values[row]);
+    }
 }
 
 void Form6::Form_Load(const QPixmap& quizPicture)
 {
     ApplySkin(quizPicture);
-    FillRows();
 }
 
 void Form6::Command1_Click()
@@ -51,10 +47,9 @@ void Form6::Command1_Click()
     close();
 }
 
-void Form6::FillRows()
+void Form6::ShowAs(const QString& joint)
 {
-    for (int row = 0; row < HighScoreEntries; ++row) {
-        lblHighScores[row]->setText(OneLine(state.HighScoreNames[row]));
-        lblScores[row]->setNum(state.HighScoreValues[row]);
-    }
+    captionJoint = joint;
+    Refresh();
+    Show();
 }

@@ -11,18 +11,20 @@ class Form6 : public Form {
 public:
     Form6(const GameState& gameState, const QPixmap& quizPicture, const QRect& mainWindow);
 
-    /// Brings the window up with the rows that it has.
-    void ShowTable();
+    /// Bring the window up, each under a caption of its own.
+    void ShowTable() { ShowAs("--"); }
+    void ShowNewRecord() { ShowAs(" Scores--"); }
 
-    /// Brings it up with the table as a new record has left it.
-    void ShowNewRecord();
+    /// Names the score file in force and shows the table that the next record would enter.
+    void Refresh();
 
 private:
     void Form_Load(const QPixmap& quizPicture);
     void Command1_Click();
-    void FillRows();
+    void ShowAs(const QString& joint);
 
     const GameState& state;
+    QString captionJoint; // between the program's title and the file's name
 
     std::array<Label*, HighScoreEntries> lblHighScores; // the names
     std::array<Label*, HighScoreEntries> lblScores;

@@ -1,5 +1,8 @@
 #include "scores/HighScoreTable.h"
 
+#include <QFileInfo>
+#include <QLockFile>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -8,39 +11,99 @@ namespace {
 
 constexpr int LeastCorrectAnswers = 5;
 
-struct Table {
-    decltype(GameState::HighScoreNames) names;
-    decltype(GameState::HighScoreValues) values{};
-    QString source; // empty when the file could not be read
-    int entriesRead = 0;
+struct Reading {
+    HighScoreTable table;
+    int entries = 0;
+    bool cutShort = false; // the file may hold entries that were not read
 };
 
-Table ReadTable(const QString& path)
+QStringList Lines(const HighScoreTable& table)
 {
-    Table table;
-    std::fill_n(table.names.begin(), HighScoreEntries, QString(20, u' '));
-
-    std::optional<TextFile> file = TextFile::Open(path);
-    if (!file)
-        return table;
-
-    table.source = path;
-    while (table.entriesRead < HighScoreEntries && !file->AtEnd()) {
-        table.names[table.entriesRead] = file->ReadLine();
-        bool isNumber = false;
-        const std::int16_t value = file->ReadLine().toShort(&isNumber);
-        if (!isNumber)
-            break;
-        table.values[table.entriesRead++] = value;
-    }
-    return table;
+    QStringList lines;
+    for (int slot = 0; slot < HighScoreEntries; ++slot)
+        lines << table.names[slot] << QString::number(table.values[slot]);
+    return lines;
 }
 
-void Adopt(GameState& state, const Table& table)
+Reading ReadTable(const QString& path)
+{
+    Reading read;
+    std::fill_n(read.table.names.begin(), HighScoreEntries, QString(20, u' '));
+
+    std::optional<TextFile> file = TextFile::Open(path);
+    if (!file) {
+        read.cutShort = QFileInfo(path).isFile();
+        return read;
+    }
+
+    while (read.entries < HighScoreEntries && !file->AtEnd()) {
+        read.table.names[read.entries] = file->ReadLine();
+        bool isNumber = false;
+        const std::int16_t value = file->ReadLine().toShort(&isNumber);
+        if (!isNumber) {
+            read.cutShort = true;
+            break;
+        }
+        read.table.values[read.entries++] = value;
+    }
+    read.table.source = {path, Lines(read.table)};
+    return read;
+}
+
+HighScoreTable InMemory(const GameState& state)
+{
+    return {state.HighScoreNames, state.HighScoreValues, state.HighScoreSource};
+}
+
+void Adopt(GameState& state, const HighScoreTable& table)
 {
     state.HighScoreNames = table.names;
     state.HighScoreValues = table.values;
     state.HighScoreSource = table.source;
+}
+
+void InsertHighScore(GameState& state, QString carriedName, std::int16_t carriedValue)
+{
+    // Each entry that is beaten is carried down to the next one that it beats itself.
+    for (int slot = 0; slot < HighScoreEntries; ++slot) {
+        if (carriedValue > state.HighScoreValues[slot]) {
+            std::swap(carriedName, state.HighScoreNames[slot]);
+            std::swap(carriedValue, state.HighScoreValues[slot]);
+        }
+    }
+}
+
+WriteResult WriteHighScores(GameState& state)
+{
+    if (ReadTable(state.ScoreFile).cutShort) {
+        if (const WriteResult kept = KeepBackup(state.ScoreFile); !kept.written)
+            return kept;
+    }
+    const WriteResult result = WriteLines(state.ScoreFile, Lines(InMemory(state)));
+
+    // Even a write that failed may have changed the file, and that must not pass for another copy's work.
+    if (const ScoreFileSeen seen = ReadTable(state.ScoreFile).table.source; !seen.name.isEmpty())
+        state.HighScoreSource = seen;
+    return result;
+}
+
+} // namespace
+
+void ReadHighScores(GameState& state)
+{
+    CreateIfMissing(state.ScoreFile);
+    Adopt(state, ReadTable(state.ScoreFile).table);
+}
+
+HighScoreTable TableInForce(const GameState& state)
+{
+    const Reading read = ReadTable(state.ScoreFile);
+    return read.entries > 0 && read.table.source != state.HighScoreSource ? read.table : InMemory(state);
+}
+
+void FollowScoreFile(GameState& state)
+{
+    Adopt(state, TableInForce(state));
 }
 
 std::int16_t ScoreToEnter(const GameState& state)
@@ -49,54 +112,22 @@ std::int16_t ScoreToEnter(const GameState& state)
         std::min<std::int32_t>(state.Score, std::numeric_limits<std::int16_t>::max()));
 }
 
-} // namespace
-
-void ReadHighScores(GameState& state)
-{
-    CreateIfMissing(state.ScoreFile);
-    Adopt(state, ReadTable(state.ScoreFile));
-}
-
-void FollowScoreFile(GameState& state)
-{
-    if (state.ScoreFile == state.HighScoreSource)
-        return;
-    if (const Table table = ReadTable(state.ScoreFile); table.entriesRead > 0)
-        Adopt(state, table);
-}
-
 bool IsHighScore(const GameState& state)
 {
     return ScoreToEnter(state) > state.HighScoreValues[HighScoreEntries - 1] &&
            state.CorrectAnswers >= LeastCorrectAnswers;
 }
 
-int InsertHighScore(GameState& state)
+WriteResult WriteRecord(GameState& state, const QString& name, std::int16_t score)
 {
-    // Each entry that is beaten is carried down to the next one that it beats itself.
-    QString carriedName = "***";
-    std::int16_t carriedValue = ScoreToEnter(state);
-    int newSlot = HighScoreEntries - 1;
-    for (int slot = 0; slot < HighScoreEntries; ++slot) {
-        if (carriedValue > state.HighScoreValues[slot]) {
-            std::swap(carriedName, state.HighScoreNames[slot]);
-            std::swap(carriedValue, state.HighScoreValues[slot]);
-            newSlot = std::min(newSlot, slot);
-        }
-    }
-    return newSlot;
-}
+    // Copies that save at the same moment take turns. Without a turn, as in a read-only folder, saving is
+    // still better than not.
+    QLockFile turn(state.ScoreFile + ".lock");
+    turn.tryLock(std::chrono::seconds(5));
 
-WriteResult WriteHighScores(GameState& state)
-{
-    QStringList lines;
-    for (int slot = 0; slot < HighScoreEntries; ++slot)
-        lines << state.HighScoreNames[slot] << QString::number(state.HighScoreValues[slot]);
-
-    const WriteResult result = WriteLines(state.ScoreFile, lines);
-    if (result.written)
-        state.HighScoreSource = state.ScoreFile;
-    return result;
+    FollowScoreFile(state);
+    InsertHighScore(state, name, score);
+    return WriteHighScores(state);
 }
 
 QString ScoreFileFor(const QString& quizName)

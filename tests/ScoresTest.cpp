@@ -1,6 +1,9 @@
 #include "Playing.h"
 #include "scores/HighScoreTable.h"
 
+#include <sys/stat.h>
+#include <thread>
+
 namespace {
 
 class Scores : public Playing {
@@ -78,7 +81,7 @@ TEST_F(Scores, AScoreEntersBelowItsEqualsAndMustBeatTheLastEntry)
         state.CorrectAnswers = static_cast<std::int16_t>(c.correctAnswers);
         ASSERT_EQ(IsHighScore(state), !c.table.isEmpty()) << c.score;
         if (!c.table.isEmpty()) {
-            EXPECT_EQ(state.HighScoreNames[InsertHighScore(state)], "***");
+            EXPECT_TRUE(WriteRecord(state, "***", ScoreToEnter(state)).written);
             EXPECT_EQ(Table(), c.table);
         }
     }
@@ -137,6 +140,121 @@ TEST_F(Scores, AFailedSaveIsReportedAndLosesNothing)
     EXPECT_EQ(Table(), "Old Hand=2000 Ann=1500 Ben=1500");
 }
 
+TEST_F(Scores, ARecordJoinsThoseThatAnotherCopyHasSaved)
+{
+    Start();
+    WriteFile("Tavik.scr", "Ben\n2000\n");
+    boxes.onNext = [](QDialog&) { WriteFile("Tavik.scr", "Ben\n2000\nCal\n1800\n"); };
+    PlayAs("Ann");
+    Start();
+    EXPECT_EQ(Table(), "Ben=2000 Cal=1800 Ann=1500");
+
+    // The other copy takes the last places while the name is being typed.
+    const QByteArray full = QByteArray("Dee\r\n1600\r\n").repeated(15);
+    boxes.onNext = [&](QDialog&) { WriteFile("Tavik.scr", full); };
+    PlayAs("Eve");
+    EXPECT_EQ(ReadFile("Tavik.scr"), full);
+}
+
+TEST_F(Scores, CopiesThatSaveAtTheSameMomentTakeTurns)
+{
+    const auto saveFive = [] {
+        GameState copy;
+        copy.ScoreFile = "Tavik.scr";
+        ReadHighScores(copy);
+        for (int record = 0; record < 5; ++record)
+            EXPECT_TRUE(WriteRecord(copy, "A", 9).written);
+    };
+    {
+        const std::jthread copies[] = {std::jthread(saveFive), std::jthread(saveFive),
+                                       std::jthread(saveFive)};
+    }
+    EXPECT_EQ(ReadFile("Tavik.scr"), QByteArray("A\r\n9\r\n").repeated(15));
+}
+
+TEST_F(Scores, AFileThatWasNotReadToItsEndIsKeptBesideTheNewOne)
+{
+    const QByteArray damaged[] = {"Ben\n2000\n\nCal\n1800\n", "Dee\nmany\nEve\n1700\n"};
+    Start();
+    for (const QByteArray& bytes : damaged) {
+        WriteFile("Tavik.scr", bytes);
+        PlayAs("Ann");
+    }
+    PlayAs("Ann");
+    EXPECT_EQ(QDir().entryList({"*.bak"}).size(), 2);
+    EXPECT_EQ(ReadFile("Tavik.scr.1.bak"), damaged[0]);
+    EXPECT_EQ(ReadFile("Tavik.scr.2.bak"), damaged[1]);
+    Start();
+    EXPECT_EQ(Table(), "Ben=2000 Ann=1500 Ann=1500 Ann=1500");
+
+    WriteFile("Tavik.scr", damaged[0]);
+    const FullDisk full;
+    PlayAs("Ann");
+    EXPECT_EQ(ReadFile("Tavik.scr"), damaged[0]);
+    EXPECT_FALSE(QFile::exists("Tavik.scr.3.bak")); // half a copy would pass for a whole one
+}
+
+TEST_F(Scores, ASaveGoesAsFarAsThePermissionsAllowAndLosesNothing)
+{
+    const QByteArray sound = "Ben\n2000\n", damaged = "Ben\n2000\n\nCal\n1800\n";
+    const struct {
+        mode_t folder, file;
+        QByteArray bytes;
+        bool saved;
+        const char* keptIn; // the file that holds the old bytes afterwards
+    } cases[] = {
+        {0555, 0666, sound, true, nullptr},           {0555, 0444, sound, false, "Tavik.scr"},
+        {0555, 0666, damaged, false, "Tavik.scr"},    {0555, 0222, sound, false, "Tavik.scr"},
+        {0777, 0222, sound, true, "Tavik.scr.1.bak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        WriteFile("Tavik.scr", c.bytes);
+        Start();
+        boxes.prompts.clear();
+        chmod("Tavik.scr", c.file);
+        chmod(".", c.folder);
+        {
+            const OrdinaryUser pupil;
+            PlayAs("Ann");
+        }
+        for (const char* path : {".", "Tavik.scr", "Tavik.scr.1.bak"})
+            chmod(path, 0700);
+
+        EXPECT_EQ(ReadFile("Tavik.scr").contains("Ann\r\n1500"), c.saved);
+        EXPECT_EQ(boxes.prompts.last().startsWith("The high scores could not be saved"), !c.saved);
+        if (c.keptIn) {
+            EXPECT_EQ(ReadFile(c.keptIn), c.bytes);
+        }
+    }
+}
+
+TEST_F(Scores, TheWindowShowsTheTableThatTheNextRecordWouldEnter)
+{
+    const auto shown = [this] {
+        return Window("Form6")->windowTitle().section("--", 1) + " " + Text("Form6/lblHighScores(0)");
+    };
+    WriteFile("Tavik.scr", "Ann\n2000\n");
+    WriteFile("Vimy.scr", "Ben\n2000\n");
+    WriteFile("Vimy.qtn", Quiz(3));
+    WriteFile("New.qtn", Quiz(3));
+    Start();
+    Pick("Vimy.qtn");
+    Command("mnuScores");
+    EXPECT_EQ(shown(), "Vimy.scr Ben");
+    Pick("New.qtn"); // looking at a table has not put it to use
+    EXPECT_EQ(shown(), "New.scr Ann");
+
+    WriteFile("New.scr", "Cal\n2000\n");
+    Command("mnuScores");
+    EXPECT_EQ(shown(), "New.scr Cal");
+
+    WriteFile("New.scr", QByteArray("Dee\n2000\n").repeated(15));
+    PlayAs("Eve");
+    EXPECT_TRUE(boxes.titles.isEmpty());
+    EXPECT_EQ(shown(), "New.scr Dee");
+}
+
 TEST_F(Scores, APickedQuizKeepsItsOwnRecords)
 {
     WriteFile("Vimy.qtn", Quiz(3));
@@ -145,9 +263,10 @@ TEST_F(Scores, APickedQuizKeepsItsOwnRecords)
     Pick("Vimy.qtn");
     PlayAs("Ben"); // with no file of its own yet, the table carries over
     EXPECT_EQ(Window("Form6")->windowTitle(), "Corvane by Ostrane Scores--Vimy.scr");
+    Pick("Tavik.qtn");
+    PlayAs("Cal");
 
     Start();
-    PlayAs("Cal");
     Pick("Vimy.qtn");
     PlayAs("Dee");
     EXPECT_EQ(Table(), "Ann=1500 Ben=1500 Dee=1500");

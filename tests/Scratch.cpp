@@ -41,3 +41,14 @@ FullDisk::~FullDisk()
 {
     setrlimit(RLIMIT_FSIZE, &before);
 }
+
+OrdinaryUser::OrdinaryUser()
+{
+    constexpr uid_t nobody = 65534;
+    EXPECT_EQ(seteuid(before == 0 ? nobody : before), 0);
+}
+
+OrdinaryUser::~OrdinaryUser()
+{
+    EXPECT_EQ(seteuid(before), 0);
+}

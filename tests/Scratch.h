@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 void PrintTo(const QString& text, std::ostream* out);
 
@@ -33,4 +34,14 @@ public:
 
 private:
     rlimit before;
+};
+
+/// While one exists the permissions of files hold, even for tests that are run by root.
+class OrdinaryUser {
+public:
+    OrdinaryUser();
+    ~OrdinaryUser();
+
+private:
+    uid_t before = geteuid();
 };
