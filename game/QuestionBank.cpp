@@ -9,16 +9,19 @@ namespace {
 constexpr int MostQuestions = 100;
 constexpr int ShortestQuestion = 5;
 
-bool IsAskable(const QString& question)
+bool IsAskable(const GameState& state, int slot)
 {
     // Characters are counted, and one may take two UTF-16 units.
-    return question.left(2 * ShortestQuestion).toUcs4().size() >= ShortestQuestion;
+    const bool longEnough =
+        state.Questions[slot].left(2 * ShortestQuestion).toUcs4().size() >= ShortestQuestion;
+    // Without a right answer to click, the game could not go on.
+    return longEnough && !state.Answers[slot][1].trimmed().isEmpty();
 }
 
 bool AnyAskable(const GameState& state, int lastSlot)
 {
     for (int slot = 1; slot <= lastSlot; ++slot) {
-        if (IsAskable(state.Questions[slot]))
+        if (IsAskable(state, slot))
             return true;
     }
     return false;
@@ -51,7 +54,7 @@ bool DrawQuestion(GameState& state, Random& random)
 {
     if (!AnyAskable(state, state.QuestionCount))
         return false;
-    // Texts too short to ask never leave the pool, so it can be used up without being empty.
+    // Records that cannot be asked never leave the pool, so it can be used up without being empty.
     if (!AnyAskable(state, state.QuestionsLeft))
         state.QuestionsLeft = state.QuestionCount;
 
@@ -60,7 +63,7 @@ bool DrawQuestion(GameState& state, Random& random)
         state.DrawnQuestion = static_cast<std::int16_t>(random.Draw(last));
         std::swap(state.Questions[last], state.Questions[state.DrawnQuestion]);
         std::swap(state.Answers[last], state.Answers[state.DrawnQuestion]);
-    } while (!IsAskable(state.Questions[last]));
+    } while (!IsAskable(state, last));
 
     state.CurrentQuestion = state.Questions[last];
     state.CurrentAnswers = state.Answers[last];

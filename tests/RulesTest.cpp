@@ -35,7 +35,8 @@ protected:
 TEST_F(Rules, RecordsAreCounted)
 {
     const std::pair<QByteArray, int> cases[] = {
-        {Quiz(3), 3}, {Quiz(101), 100}, {Quiz(3) + "\r\n", 4}, {"\r\n", 1}, {"x", -1}, {"", -1},
+        {Quiz(3), 3}, {Quiz(101), 100}, {Quiz(3) + "\r\n", 4}, {Quiz(3) + "End of quiz", 4}, {"\r\n", 1},
+        {"x", -1},    {"", -1},
     };
     for (const auto& [bytes, count] : cases) {
         Load(bytes);
@@ -63,8 +64,9 @@ TEST_F(Rules, AFailedLoadKeepsTheBankAndThePendingReload)
 
 TEST_F(Rules, EveryQuestionIsAskedOnceBeforeAnyComesAgain)
 {
-    // Neither a text that is too short nor a blank last line may stall the game.
-    for (const char* tail : {"", "\r\n", "Why?\r\na\r\nb\r\nc\r\nd\r\n", "🌺🌺🌺🌺"}) {
+    // No record may stall the game whose question is too short or whose right answer is missing.
+    for (const char* tail : {"", "\r\n", "Why?\r\na\r\nb\r\nc\r\nd\r\n", "🌺🌺🌺🌺\r\na", "End of quiz", "     ",
+                             "Which?\r\n\r\nb\r\nc\r\nd\r\n", "Which?\r\n  \r\nb"}) {
         Load(Quiz(2) + "Five?\r\na\r\nb\r\nc\r\nd\r\n" + tail);
         for (int round = 0; round < 4; ++round)
             EXPECT_EQ((std::set{Draw(), Draw(), Draw()}),

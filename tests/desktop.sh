@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program, by pointer and keys, under a window manager on a display of its own.
 # Usage: desktop.sh PATH/TO/corvane
-set -euo pipefail
+set -Eeuo pipefail
 
 corvane=$(realpath "$1")
 project=$(realpath "$(dirname "$0")/..")
@@ -54,10 +54,16 @@ play_to_a_record() {
     press Return "$title"
 }
 
+# The right answer may be on top by chance, so this is for trying again. Under a box it does nothing.
+begin_and_guess_wrong() {
+    xdotool key alt+f b mousemove $((100 + RANDOM % 300)) "$1" click 1
+    is_active "WRONG!  The correct answer is:"
+}
+
 enter_private_desktop 1366x768
 cp "$project/data/Tavik.hlp" .
 printf 'Is this the answer?\r\nYes\r\n\r\n\r\n\r\n' >Tavik.qtn
-printf 'Has this a right answer?\r\n\r\nNo\r\n' >Hopeless.qtn
+printf 'Which is the answer?\r\nThis\r\nNo\r\nNo\r\nNo\r\n' >Hard.qtn
 
 # The desktop's libraries leak a little of their own; the other tests watch for our leaks.
 export ASAN_OPTIONS=detect_leaks=0
@@ -90,8 +96,7 @@ grep -qx $'Ann\r' Tavik.scr
 echo "Another quiz is picked and played."
 press alt+f q "$title--Load New Questions"
 press Down Return "$title"
-click 100 45 # Begin
-press Tab Return "WRONG!  The correct answer is:"
+await begin_and_guess_wrong $(($(measure 'Absolute upper-left Y') + 303))
 press Return "$title"
 
 echo "The window returns to its saved outer size."
