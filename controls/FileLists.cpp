@@ -3,7 +3,7 @@
 #include "controls/Look.h"
 
 #include <QDir>
-#include <QKeyEvent>
+#include <QProxyStyle>
 #include <QStorageInfo>
 #include <QStyledItemDelegate>
 
@@ -19,6 +19,20 @@ bool IsWithin(const QString& path, const QString& folder)
 {
     return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
+
+/// Some desktops open an item at a single click, which would leave no way to merely select it.
+class DoubleClickStyle : public QProxyStyle {
+public:
+    explicit DoubleClickStyle(QWidget& list) : QProxyStyle("Fusion") { setParent(&list); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* more) const override
+    {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, more);
+    }
+};
 
 void SetUp(QWidget& list, const ControlDesign& design)
 {
@@ -98,6 +112,7 @@ void DriveList::ShowDriveOf(const QString& folder)
 FolderList::FolderList(QWidget* parent, const ControlDesign& design) : QListWidget(parent)
 {
     SetUp(*this, design);
+    setStyle(new DoubleClickStyle(*this));
     setItemDelegate(new FolderDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](const QListWidgetItem* folder) { SetPath(folder->data(PathRole).toString()); });
@@ -135,6 +150,7 @@ void FolderList::AddFolder(const QString& folder, int depth, bool open)
 FileList::FileList(QWidget* parent, const ControlDesign& design) : QListWidget(parent)
 {
     SetUp(*this, design);
+    setStyle(new DoubleClickStyle(*this));
 
     const auto pick = [this] {
         if (!FileName().isEmpty())
@@ -142,6 +158,8 @@ FileList::FileList(QWidget* parent, const ControlDesign& design) : QListWidget(p
     };
     connect(this, &QListWidget::itemSelectionChanged, this, pick);
     connect(this, &QListWidget::itemClicked, this, pick); // a click on the file already selected
+    // With Ctrl, the cursor can rest on a file that is not selected.
+    connect(this, &QListWidget::itemActivated, this, [](QListWidgetItem* file) { file->setSelected(true); });
 }
 
 void FileList::SetPath(const QString& folder)
@@ -157,11 +175,9 @@ QString FileList::FileName() const
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void FileList::keyPressEvent(QKeyEvent* event)
+void FileList::focusInEvent(QFocusEvent* event)
 {
-    // Qt's cursor starts on the first file without selecting it, so the arrow keys would skip that one.
-    if (FileName().isEmpty() && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up))
-        setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    else
-        QListWidget::keyPressEvent(event);
+    // A list would put its cursor on the first file, which then looks chosen although it is not.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
 }

@@ -61,7 +61,7 @@ signals:
     void Picked();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QStringList patterns;

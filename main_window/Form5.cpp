@@ -64,9 +64,7 @@ void Form5::File1_Click()
 
 void Form5::File1_DblClick()
 {
-    // Enter also comes here, perhaps before anything is selected.
-    if (!File1->FileName().isEmpty())
-        File1_Click();
+    File1_Click();
     Command1_Click();
 }
 

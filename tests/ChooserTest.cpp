@@ -1,5 +1,8 @@
 #include "Playing.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+
 namespace {
 
 class Chooser : public Playing {
@@ -68,6 +71,39 @@ TEST_F(Chooser, TheKeyboardPicksLikeAClickAndTheCommandLoadsThePickAtOnce)
     EXPECT_EQ(Text("Form5/Label1"), "quiz: " + QDir::currentPath() + "/more/dieppe.dat");
     Command("mnuQuiz");
     EXPECT_EQ(state.QuestionCount, 2);
+}
+
+TEST_F(Chooser, EnterPicksTheFileThatLooksChosenAndAtFirstNoneDoes)
+{
+    auto& files = Find<FileList>("Form5/File1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files.hasFocus(); }));
+    EXPECT_FALSE(files.currentItem());
+    QTest::keyClick(&files, Qt::Key_Return);
+    ASSERT_TRUE(Window("Form5"));
+
+    QTest::keyClick(&files, Qt::Key_Down, Qt::ControlModifier); // marks a file without selecting it
+    QTest::keyClick(&files, Qt::Key_Return);
+    EXPECT_FALSE(Window("Form5"));
+    EXPECT_EQ(state.QuizFile, QDir::currentPath() + "/Tavik.qtn");
+}
+
+TEST_F(Chooser, OneClickOpensNothingWhateverTheDesktopPrefers)
+{
+    struct SingleClickDesktop : QProxyStyle {
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* more) const override
+        {
+            return hint == SH_ItemView_ActivateItemOnSingleClick
+                       ? 1
+                       : QProxyStyle::styleHint(hint, option, widget, more);
+        }
+    };
+    QApplication::setStyle(new SingleClickDesktop);
+    ClickRow("Form5/Dir1", "more");
+    EXPECT_EQ(Files(), QStringList{"Tavik.qtn"});
+    ClickRow("Form5/File1", "Tavik.qtn");
+    EXPECT_TRUE(Window("Form5"));
+    QApplication::setStyle("Fusion");
 }
 
 TEST_F(Chooser, LeftOpenIntoAGameItOnlyAsksForAReload)
