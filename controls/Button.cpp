@@ -33,9 +33,10 @@ FittedText Button::Fitted() const
 
 void Button::hideEvent(QHideEvent* event)
 {
-    // Left to Qt the focus would stay here, out of sight, or pass to a neighbour such as Exit.
-    if (!event->spontaneous())
-        clearFocus();
+    // The window itself takes the focus. Left to Qt it would stay here, out of sight, or pass to a neighbour
+    // such as Exit; and a focus that nothing holds goes to the first button or stays with the menu bar.
+    if (!event->spontaneous() && window()->focusWidget() == this)
+        window()->setFocus();
 }
 
 void Button::paintEvent(QPaintEvent*)

@@ -3,10 +3,8 @@
 #include "controls/FittedText.h"
 #include "controls/Look.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
@@ -27,20 +25,6 @@ void SetUp(QMessageBox& box, const QString& prompt, const QString& title)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
     }
 }
-
-/// While one exists, an Enter key that is merely being held down does nothing.
-class HeldEnterFilter : public QObject {
-public:
-    HeldEnterFilter() { QCoreApplication::instance()->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* press = static_cast<QKeyEvent*>(event);
-        return press->isAutoRepeat() && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter);
-    }
-};
 
 } // namespace
 
@@ -83,8 +67,6 @@ void ModalBoxes::Run(QDialog& box, const QString& title)
     box.setFont(BoxFont());
     FixColours(box);
 
-    // The Enter that gave an answer must not also dismiss the box that follows, least of all the name prompt.
-    const HeldEnterFilter filter;
     ++openBoxes;
     WaitForPlayer(box);
     --openBoxes;

@@ -7,6 +7,7 @@
 #include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/ModalBoxes.h"
+#include "controls/StrayInputFilter.h"
 #include "game/modTavik.h"
 #include "main_window/Form5.h"
 #include "main_window/LayoutTable.h"
@@ -101,6 +102,7 @@ private:
     const Clock& clock;
     Random& random;
     ModalBoxes& boxes;
+    StrayInputFilter strayInput;
 
     QTimer* Timer1;  // ticks once a second, from start-up until the window is closed
     QWidget* client; // all that lies below the menu bar

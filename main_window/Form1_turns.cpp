@@ -39,6 +39,7 @@ QString Form1::NoQuestionsMessage() const
 
 void Form1::DisplayQuestion()
 {
+    setFocus(); // Exit may have it, and would leave it to nobody
     cmdExit->setEnabled(false);
     if (state.Difficulty == Expert) {
         Label6->hide();

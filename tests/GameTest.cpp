@@ -218,44 +218,6 @@ TEST_F(Game, AnEventWaitingAtItsEndAddsNoSecondBonusOrOffer)
     }
 }
 
-TEST_F(Game, AHiddenButtonTakesNoKeyAndHandsNoneToExit)
-{
-    const auto press = [this](Qt::Key key) { QTest::keyClick(window->windowHandle(), key); };
-
-    WriteFile("Tavik.qtn", "Question 1\nRight 1\n");
-    Start("Difficulty: Expert");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space})
-        press(key); // begin, answer, and two presses too many
-    EXPECT_EQ(state.TurnsTaken, 1);
-    EXPECT_TRUE(Window("Form1"));
-
-    // Time runs out while an answer is held down.
-    Command("mnuBegin");
-    QTest::mousePress(&Find("btnAnswer(1)"), Qt::LeftButton);
-    Tick(180);
-    QTest::mouseRelease(&Find("btnAnswer(1)"), Qt::LeftButton);
-    EXPECT_FALSE(Shown("Frame2") || state.FreshQuestion);
-
-    Start("Quiz: missing.qtn");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    EXPECT_TRUE(Window("Form1") && state.GameRunning);
-}
-
-TEST_F(Game, AHeldEnterDoesNotDismissABox)
-{
-    Start();
-    Click("btnBegin");
-    boxes.onNext = [](QDialog& box) {
-        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
-        QCoreApplication::sendEvent(&box, &repeated);
-        EXPECT_TRUE(box.isVisible());
-    };
-    AnswerWrong();
-}
-
 TEST_F(Game, WithNothingToAskItSaysSoAndCanBeLeft)
 {
     WriteFile("empty.qtn", "");

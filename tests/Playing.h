@@ -64,6 +64,7 @@ protected:
     /// Lets this much time pass, and then the timer tick once.
     void Tick(double seconds = 1);
 
+    QWidget& AnswerButton(bool right) const;
     void AnswerRight(int times = 1);
     void AnswerWrong() { Click(AnswerButton(false)); }
     void ClickCountry(int index) { Click(IndexedName("Europe", index)); }
@@ -73,7 +74,4 @@ protected:
     Random random{11};
     ScriptedBoxes boxes;
     std::unique_ptr<Form1> window;
-
-private:
-    QWidget& AnswerButton(bool right) const;
 };

@@ -53,7 +53,7 @@ protected:
         if (roll < 45)
             PlayWell();
         else if (roll < 50)
-            QTest::keyClick(window->windowHandle(), Below(2) ? Qt::Key_Tab : Qt::Key_Return);
+            QTest::keyClick(window->windowHandle(), Below(2) ? Qt::Key_Tab : Qt::Key_Return, {}, 2);
         else if (roll < 60)
             ClickAny<Button>(&Find("Frame2"));
         else if (roll < 67)

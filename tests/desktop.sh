@@ -46,10 +46,11 @@ expect_clean_end() {
 # Five right answers, and the name prompt.
 play_to_a_record() {
     click 100 45 # Begin
-    for _ in 1 2 3 4 5; do click 250 303; done # the first answer
+    for x in 100 150 200 250 300; do click $x 303; done # the first answer, and no double click
     await is_active "High Score"
     xdotool type "$1"
-    press Return "$title Scores--Tavik.scr"
+    xdotool keydown Return sleep 1.2 keyup Return sleep 0.2 # held, it must not close the table too
+    await is_active "$title Scores--Tavik.scr"
     await grep -qx "$1"$'\r' Tavik.scr
     press Return "$title"
 }
