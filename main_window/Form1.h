@@ -61,6 +61,7 @@ private:
     void UncoverMap();
     void Form_DragDrop(Frame& source, float x, float y);
     void cmdMove_Click(int index);
+    void KeepQuizBoxInReach();
 
     // Form1_game.cpp: the course of a game, and its score
     void btnBegin_Click();
@@ -79,7 +80,6 @@ private:
 
     // Form1_turns.cpp: questions and turns
     void NextQuestion();
-    QString NoQuestionsMessage() const;
     void btnAnswer_Click(int Index);
     void Europe_Click(int Index);
     void PickSoldierCountry();
@@ -131,6 +131,8 @@ private:
     AnswerList shownAnswers;           // the texts on the answer buttons, as they were read
     TwipSize laidOutFor;               // the outer size that the layout was last made for
     std::optional<QSize> restoredSize; // the outer size wanted, until the real frame has been allowed for
+    bool leftRestoredSize = false;     // the window has had another size, so it has really been maximised
+    bool nothingToAsk = false;         // the last draw found no question, and Label6 said so
     bool closed = false;
 
     FormSlot<Form4> optionsDialog;

@@ -97,7 +97,7 @@ void Form1::BuildTopBar()
 
 void Form1::BuildQuizBox()
 {
-    Frame2 = new DraggableFrame(client, {"Frame2", "Select the Best Answer", {375, 2805, 6915, 3495}});
+    Frame2 = new DraggableFrame(client, {"Frame2", "Select the Best Answer", QuizBoxDesign});
     FillBackground(*Frame2, QColor(128, 128, 128));
     Frame2->hide();
     connect(Frame2, &DraggableFrame::Dropped, this, [this](QPoint point) {

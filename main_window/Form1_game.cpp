@@ -28,7 +28,7 @@ void Form1::BeginNewGame()
     }
     HideFinale();
     // The question file may have turned up since.
-    if (Label6->text() == NoQuestionsMessage())
+    if (nothingToAsk)
         Label6->hide();
 
     if (state.ReloadQuestions)

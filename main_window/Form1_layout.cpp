@@ -13,6 +13,9 @@ constexpr QMargins UsualFrame(4, 23, 4, 4);
 // Still large enough to be found and taken hold of.
 constexpr QSize LeastRestoredSize(160, 120);
 
+/// The indexes of cmdMove.
+enum Arrow { Up, Down, Left, Right };
+
 } // namespace
 
 bool Form1::event(QEvent* event)
@@ -47,9 +50,15 @@ void Form1::SetRestoredSize(TwipSize outer)
 
 void Form1::AllowForRealFrame()
 {
-    // The frame of a restored window can be measured only once the player has restored it.
-    if (!restoredSize || !isVisible() || windowState() != Qt::WindowNoState ||
-        size() != restoredSize->shrunkBy(UsualFrame))
+    if (!restoredSize || !isVisible())
+        return;
+    if (size() != restoredSize->shrunkBy(UsualFrame)) {
+        leftRestoredSize = true;
+        return;
+    }
+    // The frame of a restored window can be measured only once the player has restored it. The state alone
+    // does not tell: it can be normal for a moment at the first show, and a resize then stops the maximising.
+    if (!leftRestoredSize || windowState() != Qt::WindowNoState)
         return;
 
     const QSize frame = ToPixels(OuterSize(*this)) - size();
@@ -108,7 +117,6 @@ void Form1::Form_DragDrop(Frame& source, float x, float y)
 
 void Form1::cmdMove_Click(int index)
 {
-    enum Arrow { Up, Down, Left, Right };
     constexpr float step = 200;
 
     const TwipSize outer = OuterSize(*this);
@@ -122,4 +130,20 @@ void Form1::cmdMove_Click(int index)
     else if (index == Right && box.left < outer.width - box.width)
         box.left += step;
     Frame2->SetPlace(box);
+}
+
+// A place saved on a larger screen, for one, can leave the box with no arrow to fetch it by.
+void Form1::KeepQuizBoxInReach()
+{
+    const QRect room = client->rect();
+    const QRect box = Frame2->geometry();
+    const auto fetches = [&](Arrow arrow, bool needed) {
+        return needed && room.contains(Frame2->mapToParent(cmdMove[arrow]->geometry().center()));
+    };
+
+    const bool inReach = room.contains(box) || fetches(Up, box.bottom() > room.bottom()) ||
+                         fetches(Down, box.top() < room.top()) || fetches(Left, box.right() > room.right()) ||
+                         fetches(Right, box.left() < room.left());
+    if (!inReach)
+        Frame2->SetPlace(QuizBoxDesign);
 }

@@ -20,21 +20,17 @@ void Form1::LoadData()
 
 void Form1::NextQuestion()
 {
-    if (!DrawQuestion(state, random)) {
+    nothingToAsk = !DrawQuestion(state, random);
+    if (nothingToAsk) {
         Frame2->hide();
         lblMessage->setText("No questions to ask.");
-        ShowMessage(Label6, NoQuestionsMessage());
+        ShowMessage(Label6, "No questions could be read from \"" + state.QuizFile +
+                                "\". Choose New Questions in the Files menu to pick another file.");
         cmdExit->setEnabled(true);
         return;
     }
     DisplayQuestion();
     RefillQuestionPool(state);
-}
-
-QString Form1::NoQuestionsMessage() const
-{
-    return "No questions could be read from \"" + state.QuizFile +
-           "\". Choose New Questions in the Files menu to pick another file.";
 }
 
 void Form1::DisplayQuestion()
@@ -53,6 +49,7 @@ void Form1::DisplayQuestion()
 
     shownAnswers = ShuffledAnswers(state, random);
     ShowMessage(lblQuestion, u'\r' + state.CurrentQuestion);
+    KeepQuizBoxInReach();
     Frame2->show();
     for (int i = 1; i <= AnswersPerQuestion; ++i) {
         const bool offered = !shownAnswers[i].isEmpty();

@@ -7,6 +7,9 @@
 constexpr float DesignWidth = 12000;
 constexpr float DesignHeight = 9000;
 
+/// The quiz box does not stretch. It starts here, and returns here when it is out of reach.
+constexpr TwipRect QuizBoxDesign = {375, 2805, 6915, 3495};
+
 /// The places of everything that stretches with the main window. The map picture is drawn to agree with
 /// them: whoever moves a soldier must look at assets/map.png too.
 namespace LayoutTable {

@@ -236,6 +236,13 @@ TEST_F(Game, WithNothingToAskItSaysSoAndCanBeLeft)
     WriteFile("missing.qtn", Quiz(1));
     Command("mnuBegin");
     EXPECT_TRUE(Shown("Frame2") && !Shown("Label6"));
+
+    Start("Quiz: empty.qtn");
+    Click("btnBegin");
+    state.QuizFile = "Tavik.qtn";
+    state.ReloadQuestions = 1;
+    Command("mnuBegin");
+    EXPECT_TRUE(Shown("Frame2") && !Shown("Label6"));
 }
 
 TEST_F(Game, AnswersAreShownAndJudgedLiterally)

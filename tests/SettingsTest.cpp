@@ -104,6 +104,16 @@ TEST_F(Settings, TheSizeIsTheOneThatTheWindowReturnsTo)
     }
 }
 
+TEST_F(Settings, TheWindowIsNotResizedOnItsWayToBeingMaximised)
+{
+    // Some window managers show it in its normal state first, and take a resize for a change of mind.
+    window = std::make_unique<Form1>(state, clock, random, boxes);
+    const QSize asked = window->size();
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), asked);
+}
+
 TEST_F(Settings, TheOptionsDialogShowsAndSetsEachValue)
 {
     Start("Timeoption: 1.5\nDooroption: 7");

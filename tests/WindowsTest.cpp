@@ -66,6 +66,25 @@ TEST_F(Windows, TheArrowsMoveTheQuizBoxWithinItsLimits)
     }
 }
 
+TEST_F(Windows, AQuizBoxThatNoArrowCanFetchComesBackForAQuestion)
+{
+    const struct {
+        QPointF place;
+        bool comesBack;
+    } cases[] = {
+        {{25000, 14000}, true}, {{-7000, 2805}, true},
+        {{375, -3600}, true},   {{9500, 7500}, true}, // only its corner shows
+        {{11700, 2805}, false}, {{-6500, 2805}, false},
+        {{375, -3000}, false},  {{5250, 7500}, false}, // the up arrow shows, though the left one does not
+    };
+    for (const auto& [place, comesBack] : cases) {
+        Start(QString("Quizleft: %1\nQuiztop: %2").arg(place.x()).arg(place.y()).toUtf8());
+        ResizeOuter(800, 600);
+        Click("btnBegin");
+        EXPECT_EQ(QuizBox(), comesBack ? QPointF(375, 2805) : place) << place.x() << ", " << place.y();
+    }
+}
+
 TEST_F(Windows, TheQuizBoxDropsOnlyOnBareBackground)
 {
     Start();
