@@ -4,6 +4,7 @@
 import { readFileSync } from "node:fs";
 import { geoPath } from "d3-geo";
 import { countries } from "./countries.mjs";
+import { lakes } from "./lakes.mjs";
 import { HEIGHT, WIDTH, canada, europe, world } from "./views.mjs";
 
 const SEA = "#66ffff";
@@ -35,6 +36,14 @@ function drawView({ frame, projection }, colours, border) {
     const stroke = name === "Canada" ? fill : border;
     return `<path fill="${fill}" stroke="${stroke}" d="${path(outline) ?? ""}"/>`;
   });
+  // A shore has the line of a coast, so in Canada it is drawn over in Canada's colour.
+  const shores = path(lakes);
+  const inCanada = `canada-${frame.left}`;
+  shapes.push(
+    `<path fill="${SEA}" stroke="${border}" d="${shores}"/>`,
+    `<clipPath id="${inCanada}"><path d="${path(countries.get("Canada"))}"/></clipPath>`,
+    `<path fill="none" stroke="${colours.get("Canada")}" clip-path="url(#${inCanada})" d="${shores}"/>`,
+  );
   // The inner <svg> clips to the frame; the group moves its origin back to the picture's.
   return `<rect ${box(frame)} fill="${SEA}"/>
     <svg ${box(frame)}>

@@ -1,6 +1,7 @@
 // The soldiers' places are fixed by the game's layout, so the insets are bent a little
 // until each soldier stands on his own country. The pulls were fitted together and partly
-// cancel one another: after changing one, or an inset's projection, run the map test.
+// cancel one another: after changing one, or an inset's projection, redraw the map and run
+// the test Content.EverySoldierStandsInHisOwnCountry.
 
 // Each pull is [x, y, sigma, dx, dy], in logical pixels: it moves (x, y) by (dx, dy) and
 // fades with distance as a Gaussian. Wide pulls shift regions; narrow ones ease one border.
@@ -54,6 +55,7 @@ export const CANADA_WARP = [
   [207, 381, 30, 3.68, 1.08], // home place 5
   [247, 381, 30, 3.94, 1.07], // home place 7
   [279, 373, 30, -3.52, 7.06], // home place 8
+  [200, 384, 16, 0, 3.2], // the Great Lakes, clear of home places 4 and 5
 ];
 
 export function warp(x, y, pulls) {
