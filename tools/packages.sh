@@ -26,8 +26,18 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# configure FOLDER OPTION...: readies a build folder. Call it from the project's top folder.
+configure() {
+    # CMake refuses a cache that was made before the project was moved or copied.
+    local cache=$1/CMakeCache.txt
+    if [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef . ]]; then
+        rm -rf "$1"
+    fi
+    cmake -S . -B "$1" -G Ninja --log-level=WARNING "${@:2}"
+}
+
 # build_release TARGET...: builds into build/release. Call it from the project's top folder.
 build_release() {
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING
+    configure build/release -DCMAKE_BUILD_TYPE=Release
     cmake --build build/release --target "$@"
 }
