@@ -13,6 +13,7 @@ Image::Image(QWidget* parent, const QString& name, const TwipRect& place, const 
 
 void Image::SetPicture(const QPixmap& replacement)
 {
+    coming = {};
     picture.Set(replacement);
     setAttribute(Qt::WA_OpaquePaintEvent, !replacement.isNull() && !replacement.hasAlphaChannel());
     update();
@@ -26,9 +27,14 @@ void Image::SetPictureWhenReady(std::future<QImage> unpacking)
 
 void Image::paintEvent(QPaintEvent*)
 {
+    QPainter(this).drawPixmap(0, 0, Ready().ScaledTo(*this));
+}
+
+ScaledPicture& Image::Ready() const
+{
     if (coming.valid())
         picture.Set(QPixmap::fromImage(coming.get()));
-    QPainter(this).drawPixmap(0, 0, picture.ScaledTo(*this));
+    return picture;
 }
 
 void Figure::mousePressEvent(QMouseEvent* event)

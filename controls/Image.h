@@ -14,18 +14,20 @@ class Image : public QWidget {
 public:
     Image(QWidget* parent, const QString& name, const TwipRect& place = {}, const QPixmap& initial = {});
 
-    const QPixmap& Picture() const { return picture.Original(); }
+    const QPixmap& Picture() const { return Ready().Original(); }
     void SetPicture(const QPixmap& replacement);
 
-    /// For an opaque picture that is still being unpacked. The first paint waits for it.
+    /// For an opaque picture that is still being unpacked. Whatever needs it first waits for it.
     void SetPictureWhenReady(std::future<QImage> unpacking);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ScaledPicture picture{ScaledPicture::Fit::Stretch};
-    std::future<QImage> coming;
+    ScaledPicture& Ready() const;
+
+    mutable ScaledPicture picture{ScaledPicture::Fit::Stretch};
+    mutable std::future<QImage> coming;
 };
 
 /// An image that can be clicked. Where the rectangles of several overlap, the click goes to the one whose

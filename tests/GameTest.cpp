@@ -73,8 +73,17 @@ TEST_F(Game, AWrongAnswerInTheLastTurnEndsIt)
 {
     Start("Dooroption: 1");
     Click("btnBegin");
-    boxes.onNext = [this](QDialog&) { EXPECT_FALSE(Row("Europe").contains(u'X')); };
+    QImage soldier;
+    const auto onScreen = [this] {
+        return Find(IndexedName("Europe", state.SoldierCountry)).grab().toImage();
+    };
+    boxes.onNext = [&](QDialog&) {
+        EXPECT_FALSE(Row("Europe").contains(u'X'));
+        soldier = onScreen();
+    };
     AnswerWrong();
+    EXPECT_EQ(onScreen().size(), soldier.size());
+    EXPECT_NE(onScreen(), soldier);
     EXPECT_TRUE(Shown("btnBegin"));
     EXPECT_EQ(Row("Europe").count(u'X'), 1);
     EXPECT_EQ(Row("imgFinale"), ""); // not even poppies, without one right answer
@@ -92,6 +101,8 @@ TEST_F(Game, AnExpertMustFindEachSoldier)
 
     ClickCountry(state.SoldierCountry);
     EXPECT_EQ(Text("lblScore"), "750"); // the 100 points show at the next tick
+    Tick();
+    EXPECT_EQ(Text("lblScore"), "850");
     EXPECT_EQ(Row("Crest"), "B");
     EXPECT_TRUE(Shown("Frame2") && !Shown("Label6") && !Shown("Label8"));
 
@@ -101,7 +112,7 @@ TEST_F(Game, AnExpertMustFindEachSoldier)
     EXPECT_EQ(boxes.prompts,
               QStringList{"You went to United Kingdom instead of " + state.SoldierCountryName + "."});
     EXPECT_EQ(boxes.titles, QStringList{" "});
-    EXPECT_EQ(Text("lblScore"), "1600");
+    EXPECT_EQ(Text("lblScore"), QString::number(1600 + 179 * 50));
     EXPECT_EQ(Row("imgFinale"), "MP");
 
     // The place that was used keeps the Expert's pose.
@@ -264,6 +275,17 @@ TEST_F(Game, AnswersAreShownAndJudgedLiterally)
         Click(*button);
         EXPECT_EQ(state.CorrectAnswers, answer == "<i>R&D</i>");
     }
+}
+
+TEST_F(Game, TheRightAnswerComesOnEveryButton)
+{
+    Start();
+    QSet<QWidget*> buttons;
+    for (int question = 0; question < 40; ++question) {
+        Command("mnuBegin");
+        buttons << &AnswerButton(true);
+    }
+    EXPECT_EQ(buttons.size(), 4);
 }
 
 TEST_F(Game, AnEmptyAnswerLeavesItsButtonOut)

@@ -1,8 +1,11 @@
 #include "game/Rules.h"
 #include "Scratch.h"
 #include "game/QuestionBank.h"
+#include "platform/Clock.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cmath>
 #include <map>
@@ -128,6 +131,17 @@ TEST_F(Rules, TheClockGivesSecondsLeftAndBonus)
         EXPECT_EQ(state.SecondsLeft, c.secondsLeft) << c.limit << " at " << c.now;
         EXPECT_EQ(state.TimeBonus, c.bonus) << c.limit << " at " << c.now;
     }
+}
+
+TEST(TheRealClock, CountsSeconds)
+{
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    const SteadyClock clock;
+    QThread::msleep(50);
+    const double reading = clock.Reading();
+    EXPECT_GE(reading, 0.05);
+    EXPECT_LE(reading, stopwatch.nsecsElapsed() / 1e9);
 }
 
 } // namespace

@@ -159,6 +159,18 @@ TEST_F(Settings, AnOptionClickedDuringAGameCountsAtOnceButLeavesItsEndTime)
     EXPECT_TRUE(Text("lblMessage").startsWith("Go to "));
 }
 
+TEST_F(Settings, FewerSoldiersThanTurnsPlayedEndTheGameAtTheNextAnswer)
+{
+    Start();
+    Command("mnuSetOptions");
+    Click("btnBegin");
+    AnswerRight(7);
+    Click("Form4/Option2");
+    AnswerRight();
+    EXPECT_FALSE(state.GameRunning);
+    EXPECT_EQ(Row("imgFinale"), "MMMMM");
+}
+
 TEST_F(Settings, SavedOptionsComeBackInTheNextRun)
 {
     Start("Timeoption: 1.5\nQuiztop: -100.25");
@@ -168,16 +180,18 @@ TEST_F(Settings, SavedOptionsComeBackInTheNextRun)
     EXPECT_EQ(EditorBoxes(), (QStringList{"Tavik.qtn", "1.5", "10", "12000", "9000", "375", "-100.25",
                                           QDir::currentPath(), "Regular", ""}));
 
+    Type("Form7/Text1(0)", "Vimy.qtn");
     Type("Form7/Text1(2)", "5\nQuiz");
     Type("Form7/Text1(3)", "");
     Type("Form7/Text1(8)", "an expert game");
+    Type("Form7/Text1(9)", "paper.png");
     Click("Form7/cmdSave");
     EXPECT_EQ(boxes.titles, QStringList{"MsgBox Demonstration"});
     EXPECT_FALSE(Window("Form7"));
     EXPECT_EQ(
         ReadFile("Tavik.ini").toStdString(),
-        "Quiz: Tavik.qtn\r\nGameheight: 9000\r\nQuiztop: -100.25\r\nQuizleft: 375\r\nDooroption: 5 Quiz\r\n"
-        "Timeoption: 1.5\r\nDifficulty: Expert\r\n");
+        "Quiz: Vimy.qtn\r\nGameheight: 9000\r\nQuiztop: -100.25\r\nQuizleft: 375\r\nDooroption: 5 Quiz\r\n"
+        "Timeoption: 1.5\r\nDifficulty: Expert\r\nQuizPic: paper.png\r\n");
     EXPECT_EQ(state.Difficulty, Expert);
     EXPECT_EQ(state.SoldiersToLocate, 10); // only the file has the new number
 

@@ -139,11 +139,17 @@ TEST_F(Windows, EveryCaptionShowsWholeAtItsFullSize)
     Tick();
 
     const auto expectFullSize = [](const auto& controls) {
-        for (const auto* control : controls) {
+        for (auto* control : controls) {
             if (control->inherits("ArrowButton"))
                 continue;
             EXPECT_EQ(control->Fitted().font.pixelSize(), control->font().pixelSize())
                 << control->text().toStdString();
+
+            const QString caption = control->text();
+            const QImage painted = control->grab().toImage();
+            control->setText({});
+            EXPECT_EQ(control->grab().toImage() == painted, caption.trimmed().isEmpty())
+                << caption.toStdString();
         }
     };
     for (const QString& name : smallWindows + QStringList{"Form1"}) {
@@ -181,15 +187,35 @@ TEST_F(Windows, LongTextsShrinkUntilTheyShowWhole)
     }
 }
 
-TEST_F(Windows, AMessageBoxIsWideEnoughForItsPrompt)
+TEST_F(Windows, AMessageBoxIsWideEnoughForItsPromptAndItsTitle)
 {
-    Start();
-    Command("mnuSaveOptions");
-    boxes.onNext = [](QDialog& box) {
+    const auto expectRoom = [](QDialog& box) {
         const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
         EXPECT_GE(label->width(), label->minimumSizeHint().width());
+        const int titleBarButtons = 120;
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarButtons);
     };
-    Click("Form7/cmdSave");
+    Start();
+    Command("mnuSaveOptions");
+    boxes.onNext = expectRoom;
+    Click("Form7/cmdSave"); // a long prompt
+    Click("btnBegin");
+    boxes.onNext = expectRoom;
+    AnswerWrong(); // a long title
+    EXPECT_EQ(boxes.titles.size(), 2);
+}
+
+TEST_F(Windows, APictureStillBeingUnpackedIsLikeAnyOther)
+{
+    Image image(nullptr, "image");
+    image.SetPictureWhenReady(UnpackInBackground(Picture::Stone));
+    EXPECT_EQ(image.Picture().size(), BuiltIn(Picture::Stone).size());
+
+    image.SetPictureWhenReady(UnpackInBackground(Picture::Stone));
+    image.SetPicture(BuiltIn(Picture::Poppy));
+    image.resize(10, 10);
+    image.grab();
+    EXPECT_EQ(image.Picture().size(), BuiltIn(Picture::Poppy).size());
 }
 
 TEST_F(Windows, ADarkThemeChangesNothing)
@@ -262,9 +288,10 @@ TEST_F(Windows, TheCloseBoxStopsTheClockAndLeavesTheOthersWorking)
     OpenAll();
     Click("btnBegin");
     AnswerRight(6);
+    Tick(30);
     window->close();
     Tick(200);
-    EXPECT_EQ(state.SecondsLeft, 0); // never worked out
+    EXPECT_EQ(state.SecondsLeft, 150);
     EXPECT_TRUE(boxes.titles.isEmpty());
 
     for (const QString& name : smallWindows)
