@@ -180,10 +180,10 @@ void Form1::ApplyQuizSkin()
     const QPixmap picture = imgQuiz->Picture();
 
     imgQuiz->resize(Frame2->size());
-    for (int i = 0; i < AnswersPerQuestion; ++i) {
-        cmdMove[i]->SetPicture(picture);
-        btnAnswer[i + 1]->SetPicture(picture);
-    }
+    for (Button* arrow : cmdMove)
+        arrow->SetPicture(picture);
+    for (int i = 1; i <= AnswersPerQuestion; ++i)
+        btnAnswer[i]->SetPicture(picture);
 
     SpanTopBar();
     imgStatus->SetPicture(picture);

@@ -97,7 +97,7 @@ void Form1::SpanTopBar()
     imgStatus->resize(Frame1->size());
 }
 
-// While the figures change the map lies over them, so that the new scene appears in one step.
+// These two bracket a change of the whole scene. Qt paints only afterwards, so the raised map is never seen.
 void Form1::CoverMap()
 {
     setCursor(Qt::WaitCursor);
