@@ -97,8 +97,12 @@ void ReadHighScores(GameState& state)
 
 HighScoreTable TableInForce(const GameState& state)
 {
-    const Reading read = ReadTable(state.ScoreFile);
-    return read.entries > 0 && read.table.source != state.HighScoreSource ? read.table : InMemory(state);
+    for (const QString& path : {state.ScoreFile, state.HighScoreSource.name}) {
+        const Reading read = ReadTable(path);
+        if (read.entries > 0 && read.table.source != state.HighScoreSource)
+            return read.table;
+    }
+    return InMemory(state);
 }
 
 void FollowScoreFile(GameState& state)

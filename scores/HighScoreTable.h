@@ -17,7 +17,8 @@ void ReadHighScores(GameState& state);
 
 /// The table that the next record would enter. Every quiz has a score file of its own, and other copies of
 /// the game may write to it, so that is ScoreFile's table if it has entries and is not the one last seen.
-/// Otherwise the table in memory carries over, with any record that could not be saved.
+/// Otherwise the table in use carries over: from its own file if that has changed, or else from memory, with
+/// any record that could not be saved.
 HighScoreTable TableInForce(const GameState& state);
 
 /// Takes TableInForce into memory.

@@ -244,6 +244,9 @@ TEST_F(Scores, TheWindowShowsTheTableThatTheNextRecordWouldEnter)
     EXPECT_EQ(shown(), "Vimy.scr Ben");
     Pick("New.qtn"); // looking at a table has not put it to use
     EXPECT_EQ(shown(), "New.scr Ann");
+    WriteFile("Tavik.scr", "Amy\n2500\n"); // another copy changes the table in use
+    Command("mnuScores");
+    EXPECT_EQ(shown(), "New.scr Amy");
 
     WriteFile("New.scr", "Cal\n2000\n");
     Command("mnuScores");
@@ -258,8 +261,8 @@ TEST_F(Scores, TheWindowShowsTheTableThatTheNextRecordWouldEnter)
 TEST_F(Scores, APickedQuizKeepsItsOwnRecords)
 {
     WriteFile("Vimy.qtn", Quiz(3));
+    WriteFile("Tavik.scr", "Ann\n1500\n");
     Start();
-    PlayAs("Ann");
     Pick("Vimy.qtn");
     PlayAs("Ben"); // with no file of its own yet, the table carries over
     EXPECT_EQ(Window("Form6")->windowTitle(), "Corvane by Ostrane Scores--Vimy.scr");
