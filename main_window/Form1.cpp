@@ -12,6 +12,7 @@ Form1::Form1(GameState& gameState, const Clock& gameClock, Random& draws, ModalB
     setWindowIcon(BuiltIn(Picture::SoldierA));
     FixColours(*this);
     setCentralWidget(client);
+    client->setFocusPolicy(Qt::ClickFocus); // a click on the map takes the keys away from the menu bar
 
     // From back to front.
     BuildMap();

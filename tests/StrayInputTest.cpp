@@ -92,6 +92,11 @@ TEST_F(StrayInput, TheMenuBarGivesTheFocusBack)
             EXPECT_FALSE(window->menuBar()->hasFocus()) << focused;
         }
     }
+
+    window->menuBar()->setFocus(); // as a tap on Alt does
+    ASSERT_TRUE(window->menuBar()->hasFocus());
+    ClickAfter(later, Middle("Label8"));
+    EXPECT_FALSE(window->menuBar()->hasFocus());
 }
 
 TEST_F(StrayInput, AHeldKeyPressesNoButton)
