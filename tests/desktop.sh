@@ -16,7 +16,9 @@ measure() { xwininfo -id "$(xdotool getactivewindow)" | sed -n "s/^ *$1: *//p"; 
 
 has_outer_size() {
     local left right top bottom
-    IFS=', ' read -r left right top bottom < <(xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | cut -d= -f2)
+    # A window that has no frame yet gives no line.
+    IFS=', ' read -r left right top bottom \
+        < <(xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | cut -s -d= -f2) || return
     [[ $(($(measure Width) + left + right))x$(($(measure Height) + top + bottom)) == "$1" ]]
 }
 
